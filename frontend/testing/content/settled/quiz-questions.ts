@@ -18,12 +18,12 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '安 6': ['3c87ce7f'],
   '安 7': ['6db78778'],
   '安 8': ['22afc35a'],
-  '被 1': ['ecdb9dcb'],
-  '被 2': ['34335bd4'],
-  '被 3': ['a395025b'],
-  '被 4': ['36873414'],
-  '被 5': ['7ce2b66a'],
-  '被 6': ['0750a666'],
+  '被 1': ['cc8dd32c'],  // offers 被 3 with its reading named: still to be read blind
+  '被 2': ['5ed66cd9'],  // offers 被 3 with its reading named: still to be read blind
+  '被 3': ['4b31bd1e'],  // gloss names the reading pī: still to be read blind
+  '被 4': ['e47b0bf1'],  // offers 被 3 with its reading named: still to be read blind
+  '被 5': ['b830144f'],  // offers 被 3 with its reading named: still to be read blind
+  '被 6': ['e09d8f73'],  // offers 被 3 with its reading named: still to be read blind
   '倍 1': ['0071241f'],
   '倍 2': ['9c83229d'],
   '倍 3': ['36c7457f'],
