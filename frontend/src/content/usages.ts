@@ -105,7 +105,7 @@ export const functionWordUsages: Record<string, UsageRecord[]> = {
   也: [
   { no: 1, pos: '助', gloss: '表判断', usage: '用在判断句末，常构成「……者，……也」', example: '陈胜者，阳城人也', source: '《陈涉世家》', hot: true },
   { no: 2, pos: '助', gloss: '用在句中，表停顿，舒缓语气', usage: '用在主语或分句后，引起下文', example: '师道之不传也久矣', source: '《师说》' },
-  { no: 3, pos: '助', gloss: '表陈述或解释，可译为「了」，或不译', usage: '用在陈述句末，表示确认', example: '雷霆乍惊，宫车过也', source: '《阿房宫赋》', hot: true },
+  { no: 3, pos: '助', gloss: '表陈述或解释，可译为「了」，或不译', usage: '用在陈述句末，表示确认', example: '小学而大遗，吾未见其明也', source: '《师说》', hot: true },
   { no: 4, pos: '助', gloss: '表疑问或反问，可译为「呢」「吗」', usage: '用在句末，句中多有疑问词', example: '为天下笑者，何也', source: '《过秦论》' },
   ],
   以: [],

@@ -67,4 +67,11 @@ describe('what the school notes teach', () => {
   ])('%s names the reading %s', (key, reading) => {
     expect(senseByKey(key).text).toMatch(new RegExp(`读作? ${reading}`));
   });
+
+  // Lines the textbook teaches as another sense of the same word never illustrate this one.
+  it.each([
+    ['虚词 也 3', '雷霆乍惊，宫车过也', '阿房宫赋 reads it as a judgement, 表判断'],
+  ])('%s does not take %s (%s)', (key, line) => {
+    expect(senseByKey(key).example).not.toBe(line);
+  });
 });

@@ -858,7 +858,7 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '虚词 焉 5': ['7470d1f0'],
   '虚词 也 1': ['6d10aed1'],
   '虚词 也 2': ['fd0a8d7c'],
-  '虚词 也 3': ['2acba39d'],
+  '虚词 也 3': ['703b8281'],  // example taken anew, a statement and not a judgement: still to be read blind
   '虚词 也 4': ['7b82cd9e'],
   '虚词 以 1': ['bc24e710'],
   '虚词 以 2': ['77b12d54'],
