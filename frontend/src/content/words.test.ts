@@ -71,6 +71,7 @@ describe('what the school notes teach', () => {
   // Lines the textbook teaches as another sense of the same word never illustrate this one.
   it.each([
     ['虚词 也 3', '雷霆乍惊，宫车过也', '阿房宫赋 reads it as a judgement, 表判断'],
+    ['或 5', '或命巾车，或棹孤舟', '归去来兮辞 reads 或 as 有时, sense 4'],
   ])('%s does not take %s (%s)', (key, line) => {
     expect(senseByKey(key).example).not.toBe(line);
   });

@@ -254,7 +254,7 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '或 2': ['e9f0749c'],
   '或 3': ['2b3557cc'],
   '或 4': ['9ddd85d4'],
-  '或 5': ['301c7223'],
+  '或 5': ['e0b5410f'],  // example taken anew, 或 as the conjunction 或者: still to be read blind
   '或 6': ['fc5eac54'],
   '或 7': ['6383264d'],
   '疾 1': ['c0b9e7f0'],
