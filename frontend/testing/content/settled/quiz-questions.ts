@@ -305,7 +305,7 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '间 7': ['69f93b7b'],
   '间 8': ['fb0008a0'],
   '间 9': ['903e1a65'],
-  '间 10': ['28551c0b'],
+  '间 10': ['99fa6639'],  // example taken anew for its own sense: still to be read blind
   '间 11': ['e31eb94d'],
   '间 12': ['dc8c592c'],
   '间 13': ['457b9990'],
