@@ -104,7 +104,7 @@ private:
 // the store file: the close cannot fold it in, and says which file must stay with the store.
 TEST(StoreClose, NamesTheLogThatMustStayWhenTheDiskIsFull) {
     SmallFileSystem disk("900k");
-    if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs (needs root and a mount-capable container)";
     const fs::path store = disk.path() / "zhezhai-mobei.sqlite3";
     const std::string log = store.string() + "-wal";
     OpenedStore opened = seeded_store(disk.path(), testing::synthetic_seed_json({.reviews = 2000, .quizzes = 1000}));
