@@ -12,8 +12,9 @@ namespace zhezhai::shell {
 // Blocks the three signals in the calling thread; called before any other thread exists (see
 // hold_quit_signals_first.hpp). It also notes which of them close the program
 // (quit_signal_rule.hpp) from the actions the program was started with, before any library
-// could change one: a signal that the program was started to ignore (nohup, a background
-// job) stays held, so that it ends no helper process either, and is never read.
+// could change one. A signal that the program was started to ignore (nohup, a background
+// job) stays ignored: it is held all the same, so that it ends none of WebKit's processes
+// either, and never read.
 void hold_quit_signals();
 
 // Reads the held signals that close the program on the default main context: `on_quit` runs
