@@ -76,8 +76,9 @@ void run_app() {
     created.runtime->install_invoke_handler(invoke_handler_call_once);
     created.runtime->install_setup(setup_app);
     int exit_code = created.runtime->run();
-    // Closing the connection checkpoints the write-ahead log into the store file and removes
-    // it, so the one file holds everything: a learner who copies it has the whole store.
+    // Closing the connection folds the write-ahead log into the store file, so the one file
+    // holds everything: a learner who copies it has the whole store. A log that cannot be
+    // folded in is named on stderr.
     created.runtime->release_state();
     std::fflush(stdout);
     std::fflush(stderr);

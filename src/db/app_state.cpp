@@ -1,13 +1,21 @@
 #include "db/app_state.hpp"
 
+#include <cstdio>
 #include <new>
 #include <stdexcept>
+
+#include "db/store_close.hpp"
 
 namespace zhezhai {
 
 std::string poisoned_lock_text() { return std::string("数据库锁被污染：") + kPoisonedLockReason; }
 
-AppState::~AppState() { sqlite3_close_v2(db); }
+AppState::~AppState() {
+    const std::string kept = close_store_connection(db);
+    if (kept.empty()) return;
+    std::fprintf(stderr, "%s\n", kept.c_str());
+    std::fflush(stderr);
+}
 
 Result<DbGuard> lock_db(AppState& state) {
     std::unique_lock<std::mutex> lock(state.mutex);

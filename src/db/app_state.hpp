@@ -27,7 +27,8 @@ inline constexpr const char* kPoisonedLockReason = "poisoned lock: another task 
 std::string poisoned_lock_text();
 
 struct AppState {
-    // Takes ownership of an open connection; closes it when the state is destroyed.
+    // Takes ownership of an open connection. Destroying the state folds the write-ahead log into
+    // the store file and closes the connection; a log that has to stay is named on stderr.
     explicit AppState(sqlite3* db) : db(db) {}
     ~AppState();
     AppState(const AppState&) = delete;

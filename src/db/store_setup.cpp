@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "db/schema.hpp"
+#include "db/store_close.hpp"
 
 namespace zhezhai {
 
@@ -15,22 +16,6 @@ constexpr const char* kReadOnlyStoreText = "写不进本地数据文件：";
 
 // The text of a failed sqlite3_open_v2, which may or may not have given a connection.
 std::string open_failure_text(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
-
-// Gives the failure's text, or an empty text once the log is in the main file.
-std::string checkpoint_into_main_file(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    std::string error;
-    // The first column is 1 when a reader or writer kept the checkpoint from finishing.
-    if (rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0) {
-        error = "database is locked";
-    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    return error;
-}
 
 Status run_pragmas_and_schema(sqlite3* db) {
     if (auto wal = exec_batch(db, "PRAGMA journal_mode = 'WAL'"); !wal) return wal;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -403,6 +404,34 @@ TEST_P(QuitSignal, ClosesTheWindowAndTheStoreAndEndsWithZero) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// SQLite folds the log into the store file by itself only when the last connection to it
+// anywhere closes; a second window, a browser of the store or a backup tool that has it open
+// keeps that from happening. The program folds it in on its close all the same.
+TEST_F(DesktopStart, FoldsTheLogIntoTheStoreFileWhileAnotherProgramHasItOpen) {
+    fs::path err = data_home.path() / "stderr.txt";
+    fs::path store = data_home.path() / "com.zhezhai.yunpo" / "zhezhai-mobei.sqlite3";
+    RunningProgram program(data_home.path(), err);
+    ASSERT_TRUE(wait_for(90s, [&] { return count_rows(store, "senses") == 907; })) << read_text(err);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(store.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> held(other, sqlite3_close);
+    // Its first read keeps a shared lock on the file for as long as it stays open.
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM entries", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // The page's first commands after the seed are still coming in.
+    ASSERT_EQ(kill(program.pid(), SIGINT), 0);
+    std::optional<int> code = program.wait_exit(30s);
+    ASSERT_TRUE(code) << "still running after the signal";
+    EXPECT_EQ(*code, 0) << read_text(err);
+    EXPECT_EQ(copied_store_alone(store, data_home.path() / "backup.sqlite3"), "907 138");
+    EXPECT_EQ(read_text(err).find("[store]"), std::string::npos) << read_text(err);
+
+    // The last connection to go removes the emptied log and the shared memory.
+    held.reset();
+    EXPECT_FALSE(fs::exists(store.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(store.string() + "-shm"));
+}
 
 std::size_t thread_count(pid_t pid) {
     std::error_code failed;

@@ -3,7 +3,6 @@
 // second 3 on the graded card writes nothing, so the left arrow after it takes back the one
 // grade. Every wait is for a fact of the page or the store. Needs XDG_DATA_HOME (a fresh
 // folder) and a display with xdotool.
-#include <sqlite3.h>
 #include <webkit2/webkit2.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "page_driver.hpp"
 #include "program_runtime.hpp"
 #include "shell/gtk_runtime.hpp"
+#include "store_reading.hpp"
 // Last: the X11 headers define macros (None, Bool, Status) that the others must not meet.
 #include <gdk/gdkx.h>
 
@@ -28,22 +28,7 @@ using namespace std::chrono_literals;
 
 using testing::expect;
 using testing::page_is;
-
-// The first column of the first row of a query on the store file, as text ("" when none).
-std::string stored(const std::string& store, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
-            sqlite3_column_text(stmt, 0) != nullptr)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return value;
-}
+using testing::stored;
 
 std::string today() {
     const std::time_t now = std::time(nullptr);
@@ -98,7 +83,7 @@ int main() {
         std::fprintf(stderr, "usage: XDG_DATA_HOME=DIR review_key\n");
         return 2;
     }
-    const std::string store = std::string(data_home) + "/com.zhezhai.yunpo/zhezhai-mobei.sqlite3";
+    const std::string store = testing::store_file(data_home);
     std::unique_ptr<shell::GtkRuntime> runtime = testing::program_runtime();
     if (!runtime) return 1;
     testing::install_setup_once(*runtime, [&](WebKitWebView* view) {

@@ -8,6 +8,8 @@
 //                              note field, or one that the page has handled, does not
 //   window_input context-menu  the menu offers only what works in this window; a row of
 //                              a library (a link) gets none; screenshots beside the others
+//   window_input back-after-grade  after a grade on the cards, Alt+Left and the mouse's
+//                              back button leave the cards and take no grade back
 // Needs XDG_DATA_HOME (a fresh folder) and a display with xdotool.
 #include <webkit2/webkit2.h>
 
@@ -25,6 +27,7 @@
 #include "page_driver.hpp"
 #include "program_runtime.hpp"
 #include "shell/gtk_runtime.hpp"
+#include "store_reading.hpp"
 // Last: the X11 headers define macros (None, Bool, Status) that the others must not meet.
 #include <gdk/gdkx.h>
 
@@ -35,6 +38,7 @@ using namespace std::chrono_literals;
 
 using testing::expect;
 using testing::page_is;
+using testing::stored;
 
 struct AppWindow {
     WebKitWebView* view;
@@ -148,6 +152,36 @@ void history(const AppWindow& window) {
            "the steps through the history were " + steps_seen() + ", not " + wanted);
 }
 
+// Alt+Left is the window's, not the cards' left arrow: it walks back and leaves the grade
+// standing, as the mouse's back button does.
+void back_after_grade(const AppWindow& window, const std::string& store) {
+    const std::string reviews = "SELECT count(*) FROM reviews";
+    for (const char* back : {"key alt+Left", "click 8"}) {
+        const std::string before = address(window.view);
+        follow_link(window.view, "a[href='#/review']", "document.querySelectorAll('.review-grade-button').length === 3");
+        const std::string rows = stored(store, reviews);
+        if (rows.empty()) return expect(false, "cannot read the reviews in " + store);
+        const std::string graded = std::to_string(std::stol(rows) + 1);
+        xdotool(window, "key space 3");
+        expect(testing::wait_until(30s, [&] { return stored(store, reviews) == graded; }),
+               "no review row after Space and 3: " + stored(store, reviews) + " rows, " + rows + " before");
+        expect(testing::wait_until(30s, [&] { return page_is(window.view, "document.querySelector('.review-next-button')"); }),
+               "the card does not show as graded");
+
+        // The mouse button needs the pointer over the card; the keys do not, and a second
+        // move to the same spot would keep xdotool waiting for a motion that never comes.
+        if (std::string(back).starts_with("click")) point_at(window, ".review-top");
+        xdotool(window, back);
+        expect(reaches(window.view, before), std::string(back) + " after a grade led to " + address(window.view) + ", not " + before);
+        // The shell answers the page's commands one at a time in the order sent, so once this
+        // one is answered a take-back sent with the key has been done too.
+        const std::string settled = testing::run_js(window.view, "await __ZHEZHAI_BRIDGE__.invoke('load_state', {}); return true;");
+        expect(settled == "true", "the page's command after going back was refused: " + settled);
+        expect(stored(store, reviews) == graded,
+               std::string(back) + " after a grade took it back: " + stored(store, reviews) + " rows, not " + graded);
+    }
+}
+
 // The menus the window was about to show, each as its items' actions (a separator as
 // NO_ACTION); the shell's own handler has cut them down before this one sees them.
 std::vector<std::vector<WebKitContextMenuAction>> menus_seen;
@@ -251,8 +285,10 @@ void context_menu(const AppWindow& window) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (std::getenv("XDG_DATA_HOME") == nullptr || (mode != "shift-tab" && mode != "history" && mode != "context-menu")) {
-        std::fprintf(stderr, "usage: XDG_DATA_HOME=DIR window_input shift-tab|history|context-menu\n");
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    const std::set<std::string> modes{"shift-tab", "history", "context-menu", "back-after-grade"};
+    if (data_home == nullptr || !modes.contains(mode)) {
+        std::fprintf(stderr, "usage: XDG_DATA_HOME=DIR window_input shift-tab|history|context-menu|back-after-grade\n");
         return 2;
     }
     std::unique_ptr<shell::GtkRuntime> runtime = testing::program_runtime();
@@ -266,6 +302,7 @@ int main(int argc, char** argv) {
         if (ready && mode == "shift-tab") shift_tab(window);
         if (ready && mode == "history") history(window);
         if (ready && mode == "context-menu") context_menu(window);
+        if (ready && mode == "back-after-grade") back_after_grade(window, testing::store_file(data_home));
         gtk_window_close(GTK_WINDOW(toplevel));
     });
     const int code = runtime->run();

@@ -105,7 +105,7 @@ export const functionWordUsages: Record<string, UsageRecord[]> = {
   也: [
   { no: 1, pos: '助', gloss: '表判断', usage: '用在判断句末，常构成「……者，……也」', example: '陈胜者，阳城人也', source: '《陈涉世家》', hot: true },
   { no: 2, pos: '助', gloss: '用在句中，表停顿，舒缓语气', usage: '用在主语或分句后，引起下文', example: '师道之不传也久矣', source: '《师说》' },
-  { no: 3, pos: '助', gloss: '表陈述或解释，可译为「了」，或不译', usage: '用在陈述句末，表示确认', example: '雷霆乍惊，宫车过也', source: '《阿房宫赋》', hot: true },
+  { no: 3, pos: '助', gloss: '表陈述或解释，可译为「了」，或不译', usage: '用在陈述句末，表示确认', example: '小学而大遗，吾未见其明也', source: '《师说》', hot: true },
   { no: 4, pos: '助', gloss: '表疑问或反问，可译为「呢」「吗」', usage: '用在句末，句中多有疑问词', example: '为天下笑者，何也', source: '《过秦论》' },
   ],
   以: [],
@@ -121,7 +121,7 @@ export const functionWordUsages: Record<string, UsageRecord[]> = {
   { no: 2, pos: '连', gloss: '和（连接并列的两项）', usage: '连接两个名词性成分，前后地位平等', example: '备他盗之出入与非常也', source: '《鸿门宴》', hot: true },
   { no: 3, pos: '动', reading: 'yǔ', gloss: '给，给予', usage: '作谓语，后带宾语', example: '则与一生彘肩', source: '《鸿门宴》' },
   { no: 4, pos: '动', reading: 'yù', gloss: '参与，参加', usage: '作谓语，读作 yù', example: '蹇叔之子与师', source: '《左传·僖公三十二年》' },
-  { no: 5, pos: '助', gloss: '通「欤」，表疑问或感叹', usage: '用在句末', example: '求之与？抑与之与', source: '《论语·学而》' },
+  { no: 5, pos: '助', gloss: '通「欤」，表疑问或感叹', usage: '用在句末，读作 yú', example: '求之与？抑与之与', source: '《论语·学而》' },
   ],
   则: [
   { no: 1, pos: '连', gloss: '表承接，可译为「就」「那么」', usage: '前一分句提出条件，后一分句说出结果', example: '学而不思则罔，思而不学则殆', source: '《论语·为政》', hot: true },

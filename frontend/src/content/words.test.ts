@@ -43,3 +43,36 @@ describe('content words', () => {
     expect([sense?.pos, usage?.pos]).toEqual(['副', '副']);
   });
 });
+
+// A sense as a reader sees it, by the key the self-test uses: "被 3", or "虚词 与 5" for a usage.
+function senseByKey(key: string): { text: string; example: string } {
+  const cut = key.lastIndexOf(' ');
+  const label = key.slice(0, cut);
+  const number = Number(key.slice(cut + 1));
+  if (label.startsWith('虚词 ')) {
+    const fw = functionWords.find((f) => f.char === label.slice(3));
+    const u = fw && usagesOf(fw, contentData)[number - 1];
+    return { text: u ? `${u.gloss}；${u.usage}` : '', example: u?.example ?? '' };
+  }
+  const s = contentWords.find((w) => w.char === label)?.senses[number - 1];
+  return { text: s?.gloss ?? '', example: s?.example ?? '' };
+}
+
+describe('what the school notes teach', () => {
+  // Readings given for one sense that the word's pinyin line does not show: the sense names them
+  // (a usage in its gloss or its usage line), or the learner learns the wrong sound.
+  it.each([
+    ['被 3', 'pī'], ['被 4', 'pī'], ['从 12', 'zòng'], ['从 13', 'zòng'], ['道 9', 'dǎo'],
+    ['盖 8', 'hé'], ['盖 9', 'hé'], ['何 8', 'hè'], ['虚词 与 5', 'yú'],
+  ])('%s names the reading %s', (key, reading) => {
+    expect(senseByKey(key).text).toMatch(new RegExp(`读作? ${reading}`));
+  });
+
+  // Lines the textbook teaches as another sense of the same word never illustrate this one.
+  it.each([
+    ['虚词 也 3', '雷霆乍惊，宫车过也', '阿房宫赋 reads it as a judgement, 表判断'],
+    ['或 5', '或命巾车，或棹孤舟', '归去来兮辞 reads 或 as 有时, sense 4'],
+  ])('%s does not take %s (%s)', (key, line) => {
+    expect(senseByKey(key).example).not.toBe(line);
+  });
+});

@@ -16,7 +16,8 @@ TEST(BridgeChecks, TheOwnPageWithTheKeyGoesOn) {
 }
 
 TEST(BridgeChecks, AWrongOrMissingKeyIsRefused) {
-    for (std::string_view given : {"", "HelloWorldHelloWorlD", "HelloWorldHelloWorld ", "HelloWorld"}) {
+    for (std::string_view given : {"", "HelloWorldHelloWorlD", "hElloWorldHelloWorld", "HelloWorlDHelloWorld",
+                                   "HelloWorldHelloWorld ", "HelloWorld"}) {
         auto refusal = bridge_refusal(key, "zhezhai://app/index.html", given);
         ASSERT_TRUE(refusal) << given;
         EXPECT_NE(refusal->find("invoke key"), std::string::npos);
@@ -105,6 +106,12 @@ TEST(CommandRequests, OtherOriginsMethodsAndAddressesAreRefused) {
     const Case cases[] = {
         {with([](auto& p) { p.origin = "null"; }), foreign},
         {with([](auto& p) { p.origin = "https://example.com"; }), foreign},
+        // Origins that begin with the program's own are still someone else's.
+        {with([](auto& p) { p.origin = "zhezhai://app.example.com"; }), foreign},
+        {with([](auto& p) { p.origin = "zhezhai://app:8080"; }), foreign},
+        {with([](auto& p) { p.origin = "zhezhai://app/"; }), foreign},
+        {with([](auto& p) { p.origin = "zhezhai://app/index.html"; }), foreign},
+        {with([](auto& p) { p.origin = "zhezhai://ap"; }), foreign},
         {with([](auto& p) { p.page_uri = "https://example.com/"; }), foreign},
         {with([](auto& p) { p.method = "GET"; }), malformed},
         {with([](auto& p) { p.uri = "zhezhai-invoke://app/"; }), malformed},

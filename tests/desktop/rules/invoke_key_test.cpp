@@ -34,7 +34,8 @@ TEST(InvokeKey, EncodesFourBytesAsFiveCharacters) {
 
 TEST(InvokeKey, ComparesWholeKeys) {
     EXPECT_TRUE(keys_equal("abcde", "abcde"));
-    EXPECT_FALSE(keys_equal("abcde", "abcdf"));
+    // One differing byte at the start, in the middle and at the end: every byte counts.
+    for (std::string_view other : {"xbcde", "abXde", "abcdf"}) EXPECT_FALSE(keys_equal("abcde", other)) << other;
     EXPECT_FALSE(keys_equal("abcde", "abcd"));
     EXPECT_FALSE(keys_equal("abcde", ""));
 }

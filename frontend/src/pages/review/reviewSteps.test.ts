@@ -1,7 +1,9 @@
 import { describe, expect, test } from 'vitest';
 import { afterGrade, afterUndo, keyCommand, movedOn, startState, type RunState } from './reviewSteps';
 
-const key = (code: string, value: string) => ({ code, key: value });
+const unheld = { altKey: false, ctrlKey: false, metaKey: false, shiftKey: false };
+type Held = Partial<typeof unheld>;
+const key = (code: string, value: string, held: Held = {}) => ({ code, key: value, ...unheld, ...held });
 const space = key('Space', ' ');
 const enter = key('Enter', 'Enter');
 const left = key('ArrowLeft', 'ArrowLeft');
@@ -27,6 +29,18 @@ describe('keys of the card run', () => {
     ['other keys do nothing', key('KeyA', 'a'), ungraded, null],
     ['only left works on the end view', left, atEnd, 'undo'],
     ['space does nothing on the end view', space, atEnd, null],
+    ['a digit typed with Shift grades', key('Digit1', '1', { shiftKey: true }), ungraded, 'forgot'],
+    ['Shift with the digit key of a sign grades nothing', key('Digit1', '!', { shiftKey: true }), ungraded, null],
+    ['Alt+3 grades nothing', key('Digit3', '3', { altKey: true }), ungraded, null],
+    ['Ctrl with the keypad 1 grades nothing', key('Numpad1', '1', { ctrlKey: true }), ungraded, null],
+    ['Alt+Left takes nothing back', key('ArrowLeft', 'ArrowLeft', { altKey: true }), graded, null],
+    ['Ctrl+Left takes nothing back', key('ArrowLeft', 'ArrowLeft', { ctrlKey: true }), graded, null],
+    ['Meta+Left takes nothing back on the end view', key('ArrowLeft', 'ArrowLeft', { metaKey: true }), atEnd, null],
+    ['Shift+Left takes nothing back', key('ArrowLeft', 'ArrowLeft', { shiftKey: true }), graded, null],
+    ['Alt with space flips nothing', key('Space', ' ', { altKey: true }), ungraded, null],
+    ['Shift with space flips nothing', key('Space', ' ', { shiftKey: true }), ungraded, null],
+    ['Ctrl+Enter does not move on', key('Enter', 'Enter', { ctrlKey: true }), graded, null],
+    ['Shift with space does not move on', key('Space', ' ', { shiftKey: true }), graded, null],
   ] as const)('%s', (_name, pressed, state, expected) => {
     expect(keyCommand(pressed, state, 1)).toBe(expected);
   });

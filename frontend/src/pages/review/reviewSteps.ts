@@ -1,5 +1,6 @@
 // The card run's rules: the state between cards and what each key asks for. No I/O here;
 // the page waits for the store between a request and its step.
+import { isBareKey, type KeyPress } from '../../components/bareKey';
 
 export interface GradeMark {
   senseId: number;
@@ -52,10 +53,11 @@ const gradeKeys: Record<string, CardGrade> = { '1': 'forgot', '2': 'vague', '3':
 
 /**
  * What a key press asks for, given where the run stands. Space is read by its physical
- * code, the rest by the key value (so the keypad's digits count as digits).
+ * code, the rest by the key value (so the keypad's digits count as digits); a key held
+ * with a modifier asks for nothing.
  */
-export function keyCommand(key: { code: string; key: string }, state: RunState, queueLength: number): RunCommand | null {
-  if (queueLength === 0) return null;
+export function keyCommand(key: KeyPress & { code: string }, state: RunState, queueLength: number): RunCommand | null {
+  if (queueLength === 0 || !isBareKey(key)) return null;
   if (key.key === 'ArrowLeft') return 'undo';
   if (state.position >= queueLength) return null;
   const space = key.code === 'Space';

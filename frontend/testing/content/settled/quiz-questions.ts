@@ -18,12 +18,12 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '安 6': ['3c87ce7f'],
   '安 7': ['6db78778'],
   '安 8': ['22afc35a'],
-  '被 1': ['ecdb9dcb'],
-  '被 2': ['34335bd4'],
-  '被 3': ['a395025b'],
-  '被 4': ['36873414'],
-  '被 5': ['7ce2b66a'],
-  '被 6': ['0750a666'],
+  '被 1': ['cc8dd32c'],  // offers 被 3 with its reading named: still to be read blind
+  '被 2': ['5ed66cd9'],  // offers 被 3 with its reading named: still to be read blind
+  '被 3': ['4b31bd1e'],  // gloss names the reading pī: still to be read blind
+  '被 4': ['e47b0bf1'],  // offers 被 3 with its reading named: still to be read blind
+  '被 5': ['b830144f'],  // offers 被 3 with its reading named: still to be read blind
+  '被 6': ['e09d8f73'],  // offers 被 3 with its reading named: still to be read blind
   '倍 1': ['0071241f'],
   '倍 2': ['9c83229d'],
   '倍 3': ['36c7457f'],
@@ -254,7 +254,7 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '或 2': ['e9f0749c'],
   '或 3': ['2b3557cc'],
   '或 4': ['9ddd85d4'],
-  '或 5': ['301c7223'],
+  '或 5': ['e0b5410f'],  // example taken anew, 或 as the conjunction 或者: still to be read blind
   '或 6': ['fc5eac54'],
   '或 7': ['6383264d'],
   '疾 1': ['c0b9e7f0'],
@@ -305,7 +305,7 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '间 7': ['69f93b7b'],
   '间 8': ['fb0008a0'],
   '间 9': ['903e1a65'],
-  '间 10': ['28551c0b'],
+  '间 10': ['99fa6639'],  // example taken anew for its own sense: still to be read blind
   '间 11': ['e31eb94d'],
   '间 12': ['dc8c592c'],
   '间 13': ['457b9990'],
@@ -858,7 +858,7 @@ export const readQuestions: Record<string, [fingerprint: string, reason?: string
   '虚词 焉 5': ['7470d1f0'],
   '虚词 也 1': ['6d10aed1'],
   '虚词 也 2': ['fd0a8d7c'],
-  '虚词 也 3': ['2acba39d'],
+  '虚词 也 3': ['703b8281'],  // example taken anew, a statement and not a judgement: still to be read blind
   '虚词 也 4': ['7b82cd9e'],
   '虚词 以 1': ['bc24e710'],
   '虚词 以 2': ['77b12d54'],

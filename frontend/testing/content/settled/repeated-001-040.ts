@@ -16,6 +16,5 @@ export const settledRepeats: { headword: string; example: string }[] = [
   { headword: '何', example: '尔牧来思，何蓑何笠' },
   { headword: '患', example: '不患寡而患不均，不患贫而患不安' },
   { headword: '或', example: '或百步而后止，或五十步而后止' },
-  { headword: '或', example: '或命巾车，或棹孤舟' },
   { headword: '及', example: '老吾老，以及人之老；幼吾幼，以及人之幼' },
 ];
