@@ -9,16 +9,20 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
+
+#include "shell/quit_signal_rule.hpp"
 
 namespace zhezhai::shell {
 namespace {
 
-sigset_t quit_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, signal);
-    return set;
+// The held signals that close the program, decided by hold_quit_signals. Constant-initialised:
+// a dynamic initialiser would run after the pre-initialisation and empty it again.
+sigset_t closing_signals{};
+
+bool ignored_now(int signal) {
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == SIG_IGN;
 }
 
 struct QuitWatch {
@@ -36,13 +40,20 @@ gboolean on_readable(gint fd, GIOCondition, gpointer raw) {
 }  // namespace
 
 void hold_quit_signals() {
-    sigset_t set = quit_signals();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    sigset_t held;
+    sigemptyset(&held);
+    sigemptyset(&closing_signals);
+    for (int signal : kQuitSignals) {
+        sigaddset(&held, signal);
+        if (quit_signal_closes(signal, ignored_now(signal))) sigaddset(&closing_signals, signal);
+    }
+    // An ignored one is held all the same: the processes WebKit starts take the mask, but GLib
+    // starts them with these three at their default action, which would end the page.
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 void watch_quit_signals(void (*on_quit)(void* data), void* data) {
-    sigset_t set = quit_signals();
-    int fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    int fd = ::signalfd(-1, &closing_signals, SFD_NONBLOCK | SFD_CLOEXEC);
     if (fd < 0) {
         std::fprintf(stderr, "[shell] cannot read quit signals: %s\n", std::strerror(errno));
         return;

@@ -6,8 +6,9 @@ foreach(mode typed hung)
   zhezhai_add_desktop_test(NAME desktop_note_on_close_${mode} COMMAND $<TARGET_FILE:zhezhai_note_on_close> ${mode})
 endforeach()
 # A signal to the program's whole process group, or to each of its processes, still lets the
-# page hand over the note first.
-foreach(case term-to-the-program int-to-the-group hup-to-the-group term-to-every-process)
+# page hand over the note first; one that the program was started to ignore leaves it running.
+foreach(case term-to-the-program int-to-the-group hup-to-the-group term-to-every-process
+    int-ignored-to-the-group hup-ignored-to-the-group)
   zhezhai_add_desktop_test(NAME desktop_note_on_close_${case} TIMEOUT 240
     COMMAND $<TARGET_FILE:zhezhai_note_on_close> signal ${case})
 endforeach()

@@ -9,7 +9,11 @@
 //                        terminal starts a command; that one types a note as above and
 //                        leaves it unsaved; this one then sends the case's signal, to the
 //                        group or to every process of the program (WebKit's among them), and
-//                        the program must end with 0 and the note be in the store file
+//                        the program must end with 0 and the note be in the store file, the
+//                        store whole (no journal left beside it); in the "ignored" cases the
+//                        program is started ignoring the signal, as nohup or a script's
+//                        `trap '' INT` start it: the signal must leave the program and its
+//                        page running and serving, and SIGTERM then closes it as above
 // Needs XDG_DATA_HOME (a fresh folder) and a display with xdotool.
 #include <dirent.h>
 #include <poll.h>
@@ -23,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +53,8 @@ using testing::expect;
 using testing::page_is;
 
 const char* kTyped = "note kept on close";
+// Typed in the "ignored" cases once the signal has come.
+const char* kTypedAfterwards = " and more";
 
 // What a window manager sends when the learner presses the window's close button.
 void close_like_the_window_manager(GtkWidget* toplevel) {
@@ -116,6 +123,8 @@ struct SignalCase {
     const char* name;
     int signal;
     Target target;
+    // Whether the program is started with the signal ignored; it is at its default otherwise.
+    bool started_ignoring = false;
 };
 
 // Ctrl+C and a hang-up reach the terminal's whole foreground group; a stop of the session
@@ -125,6 +134,8 @@ constexpr SignalCase kSignalCases[] = {
     {"int-to-the-group", SIGINT, Target::Group},
     {"hup-to-the-group", SIGHUP, Target::Group},
     {"term-to-every-process", SIGTERM, Target::EveryProcess},
+    {"int-ignored-to-the-group", SIGINT, Target::Group, true},
+    {"hup-ignored-to-the-group", SIGHUP, Target::Group, true},
 };
 
 const SignalCase* signal_case(const std::string& name) {
@@ -158,6 +169,118 @@ std::vector<pid_t> others_in_group(pid_t group) {
     return found;
 }
 
+// What /proc says of signal `signal` in process `pid`: its action, its main thread's mask
+// (the one a signal to the process is checked against), whether it waits to be taken, and
+// whether a signalfd of the process reads it.
+struct SignalState {
+    bool found = false;
+    bool ignored = false;
+    bool blocked = false;
+    bool pending = false;
+    bool read = false;
+};
+
+bool has_signal(const char* text, int signal) {
+    unsigned long long mask = 0;
+    return std::sscanf(text, "%llx", &mask) == 1 && (mask & (1ULL << (signal - 1)));
+}
+
+// Whether a signalfd among the descriptors of `pid` reads `signal` ("sigmask:" in its fdinfo).
+bool read_by_a_signalfd(pid_t pid, int signal) {
+    const std::string folder = "/proc/" + std::to_string(pid) + "/fdinfo";
+    DIR* fds = opendir(folder.c_str());
+    bool read = false;
+    while (dirent* entry = fds && !read ? readdir(fds) : nullptr) {
+        FILE* info = std::fopen((folder + "/" + entry->d_name).c_str(), "r");
+        if (info == nullptr) continue;
+        char line[256];
+        while (std::fgets(line, sizeof line, info) != nullptr)
+            if (std::strncmp(line, "sigmask:", 8) == 0 && has_signal(line + 8, signal)) read = true;
+        std::fclose(info);
+    }
+    if (fds) closedir(fds);
+    return read;
+}
+
+SignalState signal_state(pid_t pid, int signal) {
+    SignalState state;
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    FILE* status = std::fopen(path.c_str(), "r");
+    if (status == nullptr) return state;
+    state.found = true;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        const std::string field(line, std::strcspn(line, ":"));
+        const char* value = line + field.size() + (line[field.size()] == ':' ? 1 : 0);
+        if (field == "SigIgn") state.ignored = has_signal(value, signal);
+        if (field == "SigBlk") state.blocked = has_signal(value, signal);
+        if (field == "SigPnd" || field == "ShdPnd") state.pending = state.pending || has_signal(value, signal);
+    }
+    std::fclose(status);
+    state.read = read_by_a_signalfd(pid, signal);
+    return state;
+}
+
+std::string process_name(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/comm";
+    FILE* comm = std::fopen(path.c_str(), "r");
+    char name[64] = {};
+    if (comm != nullptr) {
+        if (std::fgets(name, sizeof name, comm) == nullptr) name[0] = 0;
+        std::fclose(comm);
+    }
+    std::string text = name;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text + " " + std::to_string(pid);
+}
+
+enum class Wait { Held, Ended, TimedOut };
+
+// Polls until the program has ended or `done` holds, for at most 60 s.
+Wait wait_for(pid_t program, int& status, const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (waitpid(program, &status, WNOHANG) == program) return Wait::Ended;
+        if (std::chrono::steady_clock::now() >= until) return Wait::TimedOut;
+        std::this_thread::sleep_for(50ms);
+    }
+    return Wait::Held;
+}
+
+std::string describe(const SignalState& state) {
+    return std::string(state.ignored ? "ignored" : "not ignored") + (state.blocked ? ", blocked" : ", not blocked") +
+           (state.pending ? ", pending" : ", not pending") + (state.read ? ", read by a signalfd" : "");
+}
+
+// After a signal that the program was started to ignore. kill() has queued it in every
+// process of the group that holds it by the time it returns, so /proc shows at once that it
+// reached them and that nothing will act on it: the program ignores it and reads it from no
+// signalfd, and WebKit's processes hold it. The program must then still take keys and store
+// the note.
+Wait check_still_running(const SignalCase& item, pid_t program, const std::string& store, int& status) {
+    const char* name = item.signal == SIGINT ? "SIGINT" : "SIGHUP";
+    const SignalState own = signal_state(program, item.signal);
+    expect(own.found && own.ignored && own.pending && !own.read,
+           std::string("the program must keep ") + name + " ignored, pending and unread; it has it " + describe(own));
+    const std::vector<pid_t> helpers = others_in_group(program);
+    expect(!helpers.empty(), "the program has no helper processes");
+    for (pid_t pid : helpers) {
+        const SignalState state = signal_state(pid, item.signal);
+        if (!state.found) continue;  // a short-lived process of the group that has gone
+        expect(state.blocked && state.pending,
+               process_name(pid) + " must hold " + name + " pending; it has it " + describe(state));
+    }
+    // The window still has the keyboard focus on the note.
+    const std::string keys = std::string("xdotool type --delay 20 '") + kTypedAfterwards + "'";
+    expect(std::system(keys.c_str()) == 0, "xdotool could not type");
+    const std::string expected = std::string(kTyped) + kTypedAfterwards;
+    const Wait stored = wait_for(program, status, [&] { return stored_note(store) == expected; });
+    expect(stored != Wait::Ended, std::string("the program ended after the ignored ") + name);
+    expect(stored != Wait::TimedOut, std::string("the keys typed after the ignored ") + name + " were not stored");
+    if (stored != Wait::Ended) expect(kill(program, SIGTERM) == 0, "the program could not be signalled");
+    return stored;
+}
+
 void send(const SignalCase& item, pid_t program) {
     if (item.target == Target::Group) {
         expect(kill(-program, item.signal) == 0, "the group could not be signalled");
@@ -175,11 +298,16 @@ void send(const SignalCase& item, pid_t program) {
 int signal_the_program(const SignalCase& item, const std::string& store) {
     int typed[2];
     if (pipe(typed) != 0) return 1;
+    const std::string fd = std::to_string(typed[1]);
     const pid_t program = fork();
     if (program == 0) {
         setpgid(0, 0);
         close(typed[0]);
-        const std::string fd = std::to_string(typed[1]);
+        // As a shell starts a command: nothing blocked, the signal ignored or at its default.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        signal(item.signal, item.started_ignoring ? SIG_IGN : SIG_DFL);
         execl("/proc/self/exe", "note_on_close", "held", fd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -193,20 +321,22 @@ int signal_the_program(const SignalCase& item, const std::string& store) {
     if (waiting) send(item, program);
 
     int status = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waitpid(program, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= until) {
-            expect(false, "the program still runs 60 s after the signal");
-            kill(-program, SIGKILL);
-            waitpid(program, &status, 0);
-            return testing::exit_code();
-        }
-        std::this_thread::sleep_for(50ms);
+    Wait end = Wait::Held;
+    if (waiting && item.started_ignoring) end = check_still_running(item, program, store, status);
+    if (end != Wait::Ended) end = wait_for(program, status, [] { return false; });
+    if (end == Wait::TimedOut) {
+        expect(false, "the program still runs 60 s after the signal");
+        kill(-program, SIGKILL);
+        waitpid(program, &status, 0);
+        return testing::exit_code();
     }
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     expect(code == 0, "the program ended with " + std::to_string(code));
+    // Before the store is read: a reader of the file leaves its own journal beside it.
+    expect(access((store + "-wal").c_str(), F_OK) != 0, "the store's journal is left beside it");
     const std::string body = stored_note(store);
-    expect(body == kTyped, "the store holds the note '" + body + "'");
+    const std::string expected = std::string(kTyped) + (item.started_ignoring ? kTypedAfterwards : "");
+    expect(body == expected, "the store holds the note '" + body + "'");
     std::printf("%s: the program ended with %d\n", item.name, code);
     return testing::exit_code();
 }
