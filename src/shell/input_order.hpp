@@ -17,7 +17,7 @@ namespace zhezhai::shell {
 enum class InputKind {
     key,      // a key press or release for the view
     button,   // a mouse button pressed or released on the view
-    pointer,  // anything else of the pointer on the view: a move, a scroll
+    pointer,  // anything else of the pointer on the view: a move, a scroll, entering or leaving
 };
 
 template <class Event>

@@ -53,6 +53,8 @@ std::optional<InputKind> kind_of(const OrderedInput& input, GdkEvent* event) {
             return target == view ? std::optional(InputKind::button) : std::nullopt;
         case GDK_MOTION_NOTIFY:
         case GDK_SCROLL:
+        case GDK_ENTER_NOTIFY:
+        case GDK_LEAVE_NOTIFY:
             return target == view ? std::optional(InputKind::pointer) : std::nullopt;
         default:
             return std::nullopt;
