@@ -14,6 +14,7 @@
 #include "shell/context_menu.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/lost_display.hpp"
+#include "shell/ordered_input.hpp"
 #include "shell/page_origin.hpp"
 #include "shell/page_scripts.hpp"
 #include "shell/quit_signals.hpp"
@@ -154,6 +155,7 @@ void GtkRuntime::create_main_window() {
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     offer_working_menu_items(view_);
     walk_history_with_mouse_buttons(view_);
+    keep_clicks_behind_keys(view_);
     gtk_container_add(GTK_CONTAINER(window_->gtk()), GTK_WIDGET(view_));
     // What the learner typed last is handed over before the window goes.
     close_after_page_finishes(window_->gtk(), view_);

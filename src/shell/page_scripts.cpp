@@ -118,7 +118,7 @@ PageScripts make_page_scripts() {
     PageScripts scripts;
     scripts.invoke_key = shell::make_invoke_key();
     scripts.scripts = {shell::bridge_script(scripts.invoke_key), shell::console_capture_script(),
-                       shell::history_keys_script()};
+                       shell::key_report_script(), shell::history_keys_script()};
     return scripts;
 }
 
