@@ -11,7 +11,6 @@
 //            control  a left click on a button of the page, which must act
 // Needs XDG_DATA_HOME (a fresh folder) and a display with xdotool.
 #include <signal.h>
-#include <sqlite3.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
@@ -29,6 +28,7 @@
 #include "page_driver.hpp"
 #include "program_runtime.hpp"
 #include "shell/gtk_runtime.hpp"
+#include "store_reading.hpp"
 // Last: the X11 headers define macros (None, Bool, Status) that the others must not meet.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -39,6 +39,8 @@ namespace {
 using namespace zhezhai;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using testing::menu_shown;
+using testing::stored;
 
 using testing::expect;
 using testing::page_is;
@@ -64,22 +66,6 @@ std::string read_text(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The first column of the first row of a query on the store file, as text ("" when none).
-std::string stored(const std::string& store, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
-            sqlite3_column_text(stmt, 0) != nullptr)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 // The state letter of process `pid` (R, S, T, …), or 0 when it is gone.
@@ -142,17 +128,6 @@ void point_at(const AppWindow& window, const std::string& selector) {
            "the page never saw the pointer over " + selector);
 }
 
-bool menu_shown() {
-    bool shown = false;
-    GList* toplevels = gtk_window_list_toplevels();
-    for (GList* link = toplevels; link != nullptr; link = link->next) {
-        GtkWindow* popup = GTK_WINDOW(link->data);
-        if (gtk_window_get_window_type(popup) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(GTK_WIDGET(popup))) continue;
-        shown = shown || GTK_IS_MENU(gtk_bin_get_child(GTK_BIN(popup)));
-    }
-    g_list_free(toplevels);
-    return shown;
-}
 
 void open_note(const AppWindow& window, const PageCase& page) {
     const std::string link = testing::js_text(page.link);
@@ -237,7 +212,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: XDG_DATA_HOME=DIR key_order card|entry left|right|control\n");
         return 2;
     }
-    const std::string store = std::string(data_home) + "/com.zhezhai.yunpo/zhezhai-mobei.sqlite3";
+    const std::string store = testing::store_file(data_home);
     std::unique_ptr<shell::GtkRuntime> runtime = testing::program_runtime();
     if (!runtime) return 1;
     gdk_window_add_filter(nullptr, count_releases, nullptr);

@@ -69,4 +69,17 @@ inline std::string js_text(const std::string& text) {
     return out + "\"";
 }
 
+// Whether a menu of the window (a GTK popup) is on the screen.
+inline bool menu_shown() {
+    bool shown = false;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* link = toplevels; link != nullptr; link = link->next) {
+        GtkWindow* popup = GTK_WINDOW(link->data);
+        if (gtk_window_get_window_type(popup) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(GTK_WIDGET(popup))) continue;
+        shown = shown || GTK_IS_MENU(gtk_bin_get_child(GTK_BIN(popup)));
+    }
+    g_list_free(toplevels);
+    return shown;
+}
+
 }  // namespace zhezhai::testing

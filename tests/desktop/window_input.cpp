@@ -38,6 +38,7 @@ using namespace std::chrono_literals;
 
 using testing::expect;
 using testing::page_is;
+using testing::menu_shown;
 using testing::stored;
 
 struct AppWindow {
@@ -200,19 +201,6 @@ std::string actions_text(const std::vector<WebKitContextMenuAction>& actions) {
     return "[" + text + "]";
 }
 
-// Whether a menu of the window is on the screen.
-bool menu_shown() {
-    bool shown = false;
-    GList* toplevels = gtk_window_list_toplevels();
-    for (GList* link = toplevels; link != nullptr; link = link->next) {
-        GtkWindow* popup = GTK_WINDOW(link->data);
-        if (gtk_window_get_window_type(popup) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(GTK_WIDGET(popup))) continue;
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(popup));
-        shown = shown || GTK_IS_MENU(child);
-    }
-    g_list_free(toplevels);
-    return shown;
-}
 
 // Right-clicks the middle of what `boxed` gives, waits for the menu and keeps a screenshot
 // of the screen with the menu open, then closes the menu. The menu seen is always the last
