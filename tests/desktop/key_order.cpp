@@ -29,6 +29,7 @@
 #include "program_runtime.hpp"
 #include "shell/gtk_runtime.hpp"
 #include "store_reading.hpp"
+#include "window_driver.hpp"
 // Last: the X11 headers define macros (None, Bool, Status) that the others must not meet.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -39,8 +40,10 @@ namespace {
 using namespace zhezhai;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using testing::AppWindow;
 using testing::menu_shown;
 using testing::stored;
+using testing::xdotool;
 
 using testing::expect;
 using testing::page_is;
@@ -101,16 +104,6 @@ GdkFilterReturn count_releases(GdkXEvent* native, GdkEvent*, gpointer) {
     if (event->type == ButtonRelease || (event->type == GenericEvent && event->xcookie.evtype == XI_ButtonRelease))
         ++x_releases;
     return GDK_FILTER_CONTINUE;
-}
-
-struct AppWindow {
-    WebKitWebView* view;
-    std::string xid;
-};
-
-void xdotool(const AppWindow& window, const std::string& args) {
-    const std::string command = "xdotool windowfocus --sync " + window.xid + " " + args;
-    expect(std::system(command.c_str()) == 0, "xdotool failed: " + command);
 }
 
 // Moves the pointer over the middle of the first element that `selector` finds and waits
@@ -216,15 +209,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<shell::GtkRuntime> runtime = testing::program_runtime();
     if (!runtime) return 1;
     gdk_window_add_filter(nullptr, count_releases, nullptr);
-    testing::install_setup_once(*runtime, [&](WebKitWebView* view) {
-        GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
-        const AppWindow window{view, std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(toplevel)))};
-        const bool ready = testing::wait_until(
-            60s, [&] { return page_is(view, "document.documentElement.dataset.ready === '1'"); });
-        expect(ready, "the desk did not show");
-        if (ready) type_then_click(window, *page, click, store);
-        gtk_window_close(GTK_WINDOW(toplevel));
-    });
+    testing::drive_once_the_desk_is_ready(
+        *runtime, [&](const AppWindow& window) { type_then_click(window, *page, click, store); });
     const int code = runtime->run();
     runtime->release_state();
     expect(code == 0, "the loop ended with " + std::to_string(code));

@@ -28,35 +28,26 @@
 #include "program_runtime.hpp"
 #include "shell/gtk_runtime.hpp"
 #include "store_reading.hpp"
+#include "window_driver.hpp"
 // Last: the X11 headers define macros (None, Bool, Status) that the others must not meet.
-#include <gdk/gdkx.h>
 
 namespace {
 
 using namespace zhezhai;
 using namespace std::chrono_literals;
 
+using testing::AppWindow;
 using testing::expect;
 using testing::page_is;
 using testing::menu_shown;
 using testing::stored;
-
-struct AppWindow {
-    WebKitWebView* view;
-    std::string xid;
-};
+using testing::xdotool;
 
 std::string address(WebKitWebView* view) { return testing::run_js(view, "return location.hash;"); }
 
 // Whether the page's address reaches `hash` (as JSON text, "\"#/words\"") in good time.
 bool reaches(WebKitWebView* view, const std::string& hash) {
     return testing::wait_until(20s, [&] { return address(view) == hash; });
-}
-
-// xdotool with these arguments, aimed at the window: the keyboard focus is given to it first.
-void xdotool(const AppWindow& window, const std::string& args) {
-    const std::string command = "xdotool windowfocus --sync " + window.xid + " " + args;
-    expect(std::system(command.c_str()) == 0, "xdotool failed: " + command);
 }
 
 // The pointer over the middle of what `boxed` gives in the page (an element or a range).
@@ -281,17 +272,11 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<shell::GtkRuntime> runtime = testing::program_runtime();
     if (!runtime) return 1;
-    testing::install_setup_once(*runtime, [&](WebKitWebView* view) {
-        GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
-        const AppWindow window{view, std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(toplevel)))};
-        const bool ready = testing::wait_until(
-            60s, [&] { return page_is(view, "document.documentElement.dataset.ready === '1'"); });
-        expect(ready, "the desk did not show");
-        if (ready && mode == "shift-tab") shift_tab(window);
-        if (ready && mode == "history") history(window);
-        if (ready && mode == "context-menu") context_menu(window);
-        if (ready && mode == "back-after-grade") back_after_grade(window, testing::store_file(data_home));
-        gtk_window_close(GTK_WINDOW(toplevel));
+    testing::drive_once_the_desk_is_ready(*runtime, [&](const AppWindow& window) {
+        if (mode == "shift-tab") shift_tab(window);
+        if (mode == "history") history(window);
+        if (mode == "context-menu") context_menu(window);
+        if (mode == "back-after-grade") back_after_grade(window, testing::store_file(data_home));
     });
     const int code = runtime->run();
     runtime->release_state();
